@@ -1,0 +1,122 @@
+#include "platform/mensaje.h"
+#include "tests/player.h"
+
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QMenu>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace trevanto {
+namespace {
+
+TEST(MessageBox, HasTheGamesTitleOneSpanishButtonAndNoIcon) {
+    const Player player{"GRIS"};
+    withMessages([&] { mostrarMensaje(player.board, "Hola."); },
+                 [](QMessageBox& box) {
+                     EXPECT_EQ(box.windowTitle(), "Trevanto 2005");
+                     EXPECT_EQ(box.windowModality(), Qt::ApplicationModal);
+                     EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
+                     EXPECT_EQ(box.buttons().size(), 1);
+                     EXPECT_EQ(box.buttons().front()->text(), "Aceptar");
+                     EXPECT_TRUE(box.buttons().front()->icon().isNull());
+                     box.accept();
+                 });
+}
+
+TEST(MessageBox, EveryWayOfClosingItJustClosesIt) {
+    const std::vector<std::function<void(QMessageBox&)>> ways{
+        [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Return); },
+        [](QMessageBox& box) { QTest::keyClick(&box, Qt::Key_Escape); },
+        [](QMessageBox& box) { QTest::keyClick(box.buttons().front(), Qt::Key_Space); },
+        [](QMessageBox& box) { box.close(); },
+    };
+    for (const auto& close : ways) {
+        const Player player{"GRIS"};
+        withMessages([&] { click(*player.board.botónDe(u'W')); }, close);
+        EXPECT_EQ(player.view(), "____ points:0 errors:1 off:W");
+    }
+}
+
+TEST(Handlers, NoneRunsWhileAnotherWaitsInAMessageBox) {
+    const Player player{"GRIS"};
+    withMessages([&] { click(*player.board.botónDe(u'W')); },
+                 [&](QMessageBox& box) {
+                     player.board.cmdNuevaPartida->click();
+                     player.board.botónDe(u'G')->click();
+                     player.board.cmdConfirmarResolver->click();
+                     box.accept();
+                 });
+    EXPECT_EQ(player.view(), "____ points:0 errors:1 off:W");
+}
+
+TEST(Handlers, AnAccessKeyActsAtOnceAndLeavesTheFocusAlone) {
+    const Player player{Dificultad::MuyDifícil};
+    QLineEdit* cell = player.board.casillasResolver.front();
+    cell->setFocus();
+
+    QTest::keyClick(cell, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(player.view(), "____ points:0 errors:0 off:all");
+    QTest::keyClick(cell, Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(player.view(), "____ points:0 errors:0 off:");
+    QTest::keyClick(cell, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(player.view(), "____ points:0 errors:0" + lost);
+    EXPECT_TRUE(cell->hasFocus());
+}
+
+struct SolveCell : testing::Test {
+    Player player{Dificultad::MuyDifícil};
+    QLineEdit& cell = *player.board.casillasResolver.front();
+};
+
+TEST_F(SolveCell, TakesAnyOneCharacterUnchangedAndNoSecond) {
+    for (const QString character : {"Ñ", "á", "7", " ", "😀"}) {
+        cell.selectAll();
+        type(cell, character);
+        EXPECT_EQ(cell.text(), character);
+
+        for (const Qt::Key side : {Qt::Key_End, Qt::Key_Home}) {
+            QTest::keyClick(&cell, side);
+            type(cell, "X");
+            type(cell, "𝄞");
+            EXPECT_EQ(cell.text(), character);
+        }
+    }
+    QTest::keyClick(&cell, Qt::Key_Delete);
+    EXPECT_EQ(cell.text(), "");
+}
+
+TEST_F(SolveCell, KeepsTheFirstCharacterOfAPaste) {
+    for (const auto& [pasted, kept] : {std::pair{"GRIS", "G"}, {"😀😀", "😀"}, {"A😀", "A"}}) {
+        QApplication::clipboard()->setText(pasted);
+        cell.selectAll();
+        cell.paste();
+        EXPECT_EQ(cell.text(), kept);
+    }
+}
+
+TEST_F(SolveCell, TakesTheLetterThatADeadKeyComposes) {
+    for (const QString composed : {"Ü", "Á"}) {
+        QInputMethodEvent event;
+        event.setCommitString(composed);
+        QApplication::sendEvent(&cell, &event);
+        EXPECT_EQ(cell.text(), "Ü");
+    }
+}
+
+TEST_F(SolveCell, HasASpanishContextMenu) {
+    const std::unique_ptr<QMenu> menu{cell.createStandardContextMenu()};
+    QStringList items;
+    for (const QAction* action : menu->actions()) {
+        if (!action->isSeparator()) items << action->text().section('\t', 0, 0).remove('&');
+    }
+    EXPECT_EQ(items.join(", "),
+              "Deshacer, Rehacer, Cortar, Copiar, Pegar, Borrar, Seleccionar todo");
+}
+
+} // namespace
+} // namespace trevanto
