@@ -38,11 +38,15 @@ need() {
         fail "Could not install these packages: ${missing[*]}"
 }
 
-# configure PRESET: prepares build/PRESET, unless that was done for the project where it now stands.
+# configure PRESET: prepares build/PRESET, and again if the presets change or the project is moved.
 configure() {
     local finished=build/$1/cmake_install.cmake
-    grep -qsxF "# Install script for directory: $PWD" "$finished" && return
-    cmake --preset "$1" --fresh --log-level=WARNING || fail "The build could not be configured."
+    if [[ $finished -nt CMakePresets.json ]] &&
+        grep -qxF "# Install script for directory: $PWD" "$finished"; then
+        return
+    fi
+    rm -rf "build/$1"
+    cmake --preset "$1" --log-level=WARNING || fail "The build could not be configured."
 }
 
 # build PRESET [OPTION...]: brings build/PRESET up to date.
