@@ -18,7 +18,7 @@ void salirSiNoHayPantalla(QtMsgType tipo, const QMessageLogContext& /*contexto*/
                           const QString& /*texto*/) {
     if (tipo != QtFatalMsg) return;
     std::fputs("No se puede abrir la pantalla: hace falta un entorno gráfico. "
-               "Comprueba la variable DISPLAY.\n",
+               "Comprueba la variable DISPLAY y la instalación de Qt.\n",
                stderr);
     std::_Exit(EXIT_FAILURE);
 }

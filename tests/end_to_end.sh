@@ -72,7 +72,7 @@ for display in --unset=DISPLAY DISPLAY=:64999; do
     status=0
     complaint=$(env "$display" "$program" 2>&1 >/dev/null) || status=$?
     expect "the exit status" "$status" 1
-    expect "the complaint" "$complaint" "No se puede abrir la pantalla*DISPLAY."
+    expect "the complaint" "$complaint" "No se puede abrir la pantalla*DISPLAY*Qt."
 done
 
 echo "Closing the chooser"
