@@ -17,8 +17,7 @@ static_assert(fracción(std::mt19937::max()) < 1);
 void GeneradorDelReloj::resembrar() {
     const std::chrono::nanoseconds ahora = std::chrono::system_clock::now().time_since_epoch();
     const auto bits = static_cast<std::uint64_t>(ahora.count());
-    // seed_seq spreads every bit over the whole state, so that close instants give unrelated
-    // values.
+    // seed_seq spreads each bit over the whole state, so close instants give unrelated values.
     std::seed_seq semilla{static_cast<std::uint32_t>(bits),
                           static_cast<std::uint32_t>(bits >> 32U)};
     motor_.seed(semilla);

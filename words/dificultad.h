@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -34,5 +35,6 @@ inline constexpr PorDificultad<Nivel> niveles{{
     {Dificultad::Difícil, "Difícil", "Difícil", 5},
     {Dificultad::MuyDifícil, "MuyDifícil", "Muy Difícil", 4},
 }};
+static_assert(std::ranges::is_sorted(niveles, {}, &Nivel::dificultad));
 
 } // namespace trevanto
