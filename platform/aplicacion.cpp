@@ -1,6 +1,7 @@
 #include "platform/aplicacion.h"
 
 #include "platform/fuentes.h"
+#include "platform/x11.h"
 
 #include <QLibraryInfo>
 #include <QScopeGuard>
@@ -36,7 +37,7 @@ QApplication iniciarQt() {
 
 } // namespace
 
-Aplicación::Aplicación(const QString& título) : qt_{iniciarQt()} {
+Aplicación::Aplicación(const QString& título) : qt_{iniciarQt()}, filtro_{siguePulsada} {
     QApplication::setApplicationName(título);
     // A desktop's own style may have margins that leave no room for a letter in a small box.
     QApplication::setStyle("Fusion");

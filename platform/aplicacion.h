@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/repeticion.h"
+
 #include <QApplication>
 #include <QString>
 #include <QTranslator>
@@ -15,6 +17,7 @@ public:
 private:
     QApplication qt_;
     QTranslator traductor_;
+    FiltroDeRepetición filtro_;
 };
 
 /// The title that the `Aplicación` was given.

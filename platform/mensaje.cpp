@@ -1,7 +1,7 @@
 #include "platform/mensaje.h"
 
 #include "platform/aplicacion.h"
-#include "platform/barra_de_tareas.h"
+#include "platform/x11.h"
 
 #include <QMessageBox>
 #include <QPushButton>

@@ -1,6 +1,6 @@
 #include "platform/ventana.h"
 
-#include "platform/barra_de_tareas.h"
+#include "platform/x11.h"
 
 namespace trevanto {
 namespace {

@@ -1,4 +1,5 @@
 #include "platform/mensaje.h"
+#include "platform/repeticion.h"
 #include "tests/player.h"
 
 #include <QClipboard>
@@ -66,6 +67,29 @@ TEST(Handlers, AnAccessKeyActsAtOnceAndLeavesTheFocusAlone) {
     QTest::keyClick(cell, Qt::Key_C, Qt::AltModifier);
     EXPECT_EQ(player.view(), "____ points:0 errors:0" + lost);
     EXPECT_TRUE(cell->hasFocus());
+}
+
+TEST(Handlers, AHeldKeyPressesItsButtonOnceThoughQtMistakesARepeatForARealKey) {
+    const Player player{Dificultad::Normal};
+    bool down = true;
+    const FiltroDeRepetición filter{[&](quint32 /*scanCode*/) { return down; }};
+    const auto sendSpace = [&](QEvent::Type type, quint64 time) {
+        QKeyEvent event{type, Qt::Key_Space, Qt::NoModifier};
+        event.setTimestamp(time);
+        event.ignore();
+        QApplication::sendEvent(player.board.cmdNuevaPartida, &event);
+        return event.isAccepted();
+    };
+
+    sendSpace(QEvent::KeyPress, 1000);
+    sendSpace(QEvent::KeyRelease, 1500);
+    EXPECT_TRUE(sendSpace(QEvent::ShortcutOverride, 1500)) << "it could work as an access key";
+    sendSpace(QEvent::KeyPress, 1500);
+    EXPECT_EQ(player.generator.reseeds, 0);
+
+    down = false;
+    sendSpace(QEvent::KeyRelease, 1520);
+    EXPECT_EQ(player.generator.reseeds, 1);
 }
 
 struct SolveCell : testing::Test {

@@ -1,4 +1,4 @@
-#include "platform/barra_de_tareas.h"
+#include "platform/x11.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -14,11 +14,15 @@
 namespace trevanto {
 namespace {
 
+template <typename Respuesta>
+auto adoptar(Respuesta* respuesta) {
+    return std::unique_ptr<Respuesta, decltype(&std::free)>{respuesta, &std::free};
+}
+
 xcb_atom_t átomo(xcb_connection_t* conexión, std::string_view nombre) {
     const auto longitud = static_cast<std::uint16_t>(nombre.size());
     const auto petición = xcb_intern_atom(conexión, /*only_if_exists=*/0, longitud, nombre.data());
-    const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> respuesta{
-        xcb_intern_atom_reply(conexión, petición, nullptr), &std::free};
+    const auto respuesta = adoptar(xcb_intern_atom_reply(conexión, petición, nullptr));
     return respuesta ? respuesta->atom : xcb_atom_t{XCB_ATOM_NONE};
 }
 
@@ -56,6 +60,15 @@ public:
 
 void excluirDeLaBarraDeTareas(QWidget& ventana) {
     ventana.installEventFilter(new FiltroAlMostrar{&ventana});
+}
+
+bool siguePulsada(quint32 tecla) {
+    xcb_connection_t* conexión = conexiónX11();
+    if (conexión == nullptr || tecla > UINT8_MAX) return false;
+
+    const auto mapa =
+        adoptar(xcb_query_keymap_reply(conexión, xcb_query_keymap(conexión), nullptr));
+    return mapa && (mapa->keys[tecla / 8] & (1U << (tecla % 8))) != 0;
 }
 
 } // namespace trevanto
