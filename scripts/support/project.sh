@@ -45,8 +45,8 @@ configure() {
         grep -qxF "# Install script for directory: $PWD" "$finished"; then
         return
     fi
-    rm -rf "build/$1"
-    cmake --preset "$1" --log-level=WARNING || fail "The build could not be configured."
+    cmake --preset "$1" --fresh --log-level=WARNING || fail "The build could not be configured."
+    touch "$finished"
 }
 
 # build PRESET [OPTION...]: brings build/PRESET up to date.
