@@ -24,12 +24,19 @@ void salirSiNoHayPantalla(QtMsgType tipo, const QMessageLogContext& /*contexto*/
     std::_Exit(EXIT_FAILURE);
 }
 
+// On a Wayland desktop Qt would pass over XWayland, and a native window can neither choose its
+// place nor do without the minimise and maximise buttons.
+void preferirX11() {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb;wayland");
+}
+
 QApplication iniciarQt() {
     // Qt obeys arguments such as -reverse, so it gets a command line with none, which it keeps.
     static std::string programa = "trevanto";
     static std::array<char*, 2> argv{programa.data(), nullptr};
     static int argc = 1;
 
+    preferirX11();
     const QtMessageHandler anterior = qInstallMessageHandler(salirSiNoHayPantalla);
     const auto restaurar = qScopeGuard([anterior] { qInstallMessageHandler(anterior); });
     return {argc, argv.data()};

@@ -11,7 +11,8 @@ namespace trevanto {
 /// Qt, set up for fixed layouts in Spanish. It must outlive every window.
 class Aplicación {
 public:
-    /// Connects to the display. Without one, says so and ends the process with status 1.
+    /// Connects to the display: X11 if it can, or else Wayland, unless QT_QPA_PLATFORM says
+    /// otherwise. Without one, says so and ends the process with status 1.
     explicit Aplicación(const QString& título);
 
 private:

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Starts the program that ships on a real display and plays each level with the mouse and keyboard.
-# Usage: end_to_end.sh PROGRAM
+# Usage: end_to_end.sh PROGRAM PLUGINS, the folder where Qt is to find the fake Wayland plugin.
 set -euo pipefail
 source "$(dirname -- "$0")/../scripts/support/desktop.sh"
-program=$1
+program=$1 plugins=$2
 
 # expect WHAT ACTUAL PATTERN
 expect() {
@@ -73,6 +73,17 @@ for display in --unset=DISPLAY DISPLAY=:64999; do
     complaint=$(env "$display" "$program" 2>&1 >/dev/null) || status=$?
     expect "the exit status" "$status" 1
     expect "the complaint" "$complaint" "No se puede abrir la pantalla*DISPLAY*Qt."
+done
+
+echo "On a Wayland desktop: X11, unless there is none or the user asks for Wayland"
+wayland=(XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-0 "QT_PLUGIN_PATH=$plugins")
+start_game env "${wayland[@]}" "$program"
+click_close_button "$chooser"
+expect_clean_exit
+for setting in --unset=DISPLAY QT_QPA_PLATFORM=wayland; do
+    status=0
+    timeout 30 env "$setting" "${wayland[@]}" "$program" || status=$?
+    expect "the exit status with $setting" "$status" 42
 done
 
 echo "Closing the chooser"
