@@ -1,3 +1,4 @@
+#include "platform/generador.h"
 #include "platform/mensaje.h"
 #include "platform/repeticion.h"
 #include "tests/player.h"
@@ -8,7 +9,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <chrono>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -90,6 +95,22 @@ TEST(Handlers, AHeldKeyPressesItsButtonOnceThoughQtMistakesARepeatForARealKey) {
     down = false;
     sendSpace(QEvent::KeyRelease, 1520);
     EXPECT_EQ(player.generator.reseeds, 1);
+}
+
+TEST(Generator, ALaterRunGetsAnotherSequence) {
+    const auto run = [] {
+        GeneradorDelReloj generator;
+        generator.resembrar();
+        std::array<float, 8> values{}; // 192 bits: too many to match by chance.
+        std::ranges::generate(values, [&] { return generator.siguiente(); });
+        return values;
+    };
+    const auto first = run();
+    const auto then = std::chrono::system_clock::now();
+    while (std::chrono::system_clock::now() == then) { // However coarse the clock is.
+        std::this_thread::yield();
+    }
+    EXPECT_NE(run(), first);
 }
 
 struct SolveCell : testing::Test {
