@@ -21,6 +21,7 @@ struct Expected {
     QString parent;
     QString text;
     QRect place;
+    double fontPoints = 8.25;
 };
 
 void expectControl(const Tablero& board, const QString& level, Expected expected) {
@@ -30,6 +31,11 @@ void expectControl(const Tablero& board, const QString& level, Expected expected
     EXPECT_EQ(found.parent()->objectName(), expected.parent.replace("…", level));
     EXPECT_EQ(found.property(caption).toString(), expected.text);
     EXPECT_EQ(QRect(found.pos() * 15, found.size() * 15), expected.place);
+    EXPECT_EQ(found.font().pixelSize(), expected.fontPoints * 96 / 72);
+    if (expected.name.startsWith("lbl") || expected.name.startsWith("txt")) {
+        const auto alignment = found.property("alignment").value<Qt::Alignment>();
+        EXPECT_EQ(alignment.testFlag(Qt::AlignHCenter), &found != board.txtDefinición);
+    }
 }
 
 TEST(Board, HasTheSameCommonControlsOnEveryLevel) {
@@ -37,10 +43,10 @@ TEST(Board, HasTheSameCommonControlsOnEveryLevel) {
     const QString status = "fraEstadoMuyDifícil";
     const QString definition = "fraDefiniciónMuyDifícil";
     const std::vector<Expected> controls{
-        {"lblErrores", "frm…", "Errores:", {720, 600, 1815, 615}},
-        {"lblNúmeroErrores…", "frm…", "0", {2520, 600, 735, 615}},
-        {"lblPuntos", "frm…", "Puntos:", {3360, 600, 2175, 615}},
-        {"lblNúmeroPuntos…", "frm…", "0", {5520, 600, 1335, 615}},
+        {"lblErrores", "frm…", "Errores:", {720, 600, 1815, 615}, 24},
+        {"lblNúmeroErrores…", "frm…", "0", {2520, 600, 735, 615}, 24},
+        {"lblPuntos", "frm…", "Puntos:", {3360, 600, 2175, 615}, 24},
+        {"lblNúmeroPuntos…", "frm…", "0", {5520, 600, 1335, 615}, 24},
         {"cmdNuevaPartida…", "frm…", "&Nueva partida", {3720, 1800, 1815, 1335}},
         {"cmdB…", "frm…", "B", {720, 3360, 375, 375}},
         {"cmdM…", "frm…", "M", {5040, 3360, 375, 375}},
@@ -53,7 +59,7 @@ TEST(Board, HasTheSameCommonControlsOnEveryLevel) {
         {"cmdU…", vowels, "U", {2880, 480, 375, 375}},
         {"fraResolverMuyDifícil", "frm…", "Resolver...", {5760, 3240, 4815, 3135}},
         {status, "frm…", "Estado de la partida...", {360, 4920, 5295, 1455}},
-        {"lblEstado…", status, "SE SIENTE... ¡HAS PERDIDO!", {720, 360, 3975, 495}},
+        {"lblEstado…", status, "SE SIENTE... ¡HAS PERDIDO!", {720, 360, 3975, 495}, 13.5},
         {"lblEstado…Nota", status, "(PULSA NUEVA PARTIDA O SALIR)", {840, 840, 3855, 375}},
         {definition,
          "frm…",
